@@ -21,10 +21,11 @@ import java.util.regex.Pattern;
 import javax.net.ssl.KeyManager;
 import javax.net.ssl.KeyManagerFactory;
 import javax.net.ssl.SSLContext;
+import javax.net.ssl.TrustManager;
 import javax.net.ssl.TrustManagerFactory;
 
-/** Whom a federate trusts and what it shows, from files in PEM. */
-final class Tls {
+/** Whom one side of a connection trusts and what it shows, from files in PEM. */
+public final class Tls {
     private static final char[] NO_PASSWORD = {};
     private static final Pattern KEY = Pattern.compile("-----BEGIN PRIVATE KEY-----(.*?)-----END PRIVATE KEY-----",
             Pattern.DOTALL);
@@ -32,23 +33,31 @@ final class Tls {
     private Tls() {
     }
 
-    static SSLContext context(HubAddress hub) throws IOException, GeneralSecurityException {
+    /**
+     * @param ca          the authorities whose certificates are trusted, or null for whom Java trusts
+     * @param certificate what is shown, or null for nothing
+     * @param key         the private key of that
+     */
+    public static SSLContext context(Path ca, Path certificate, Path key) throws IOException, GeneralSecurityException {
+        SSLContext context = SSLContext.getInstance("TLS");
+        context.init(certificate == null ? null : own(certificate, key), ca == null ? null : trusting(ca), null);
+        return context;
+    }
+
+    private static TrustManager[] trusting(Path ca) throws IOException, GeneralSecurityException {
         KeyStore trusted = emptyStore();
         int number = 0;
-        for (Certificate each : certificates(hub.ca())) {
+        for (Certificate each : certificates(ca)) {
             trusted.setCertificateEntry("ca" + number++, each);
         }
         TrustManagerFactory trust = TrustManagerFactory.getInstance(TrustManagerFactory.getDefaultAlgorithm());
         trust.init(trusted);
-        SSLContext context = SSLContext.getInstance("TLS");
-        context.init(hub.certificate() == null ? null : own(hub), trust.getTrustManagers(), null);
-        return context;
+        return trust.getTrustManagers();
     }
 
-    private static KeyManager[] own(HubAddress hub) throws IOException, GeneralSecurityException {
+    private static KeyManager[] own(Path certificate, Path key) throws IOException, GeneralSecurityException {
         KeyStore store = emptyStore();
-        store.setKeyEntry("federate", key(hub.key()), NO_PASSWORD,
-                certificates(hub.certificate()).toArray(Certificate[]::new));
+        store.setKeyEntry("own", key(key), NO_PASSWORD, certificates(certificate).toArray(Certificate[]::new));
         KeyManagerFactory factory = KeyManagerFactory.getInstance(KeyManagerFactory.getDefaultAlgorithm());
         factory.init(store, NO_PASSWORD);
         return factory.getKeyManagers();
