@@ -1,98 +1,30 @@
 package tovu.local.remote;
 
 import java.io.IOException;
-import java.io.InputStream;
-import java.nio.file.Files;
-import java.nio.file.NoSuchFileException;
-import java.nio.file.Path;
 import java.security.GeneralSecurityException;
-import java.security.KeyFactory;
 import java.security.KeyStore;
-import java.security.PrivateKey;
 import java.security.cert.Certificate;
-import java.security.cert.CertificateException;
-import java.security.cert.CertificateFactory;
-import java.security.spec.InvalidKeySpecException;
-import java.security.spec.PKCS8EncodedKeySpec;
-import java.util.Base64;
-import java.util.Collection;
-import java.util.regex.Matcher;
-import java.util.regex.Pattern;
-import javax.net.ssl.KeyManager;
-import javax.net.ssl.KeyManagerFactory;
 import javax.net.ssl.SSLContext;
 import javax.net.ssl.TrustManagerFactory;
+import tovu.local.wire.Identity;
 
-/** Whom a federate trusts and what it shows, from files in PEM. */
+/** Whom a federate trusts and what it shows. */
 final class Tls {
-    private static final char[] NO_PASSWORD = {};
-    private static final Pattern KEY = Pattern.compile("-----BEGIN PRIVATE KEY-----(.*?)-----END PRIVATE KEY-----",
-            Pattern.DOTALL);
-
     private Tls() {
     }
 
     static SSLContext context(HubAddress hub) throws IOException, GeneralSecurityException {
-        KeyStore trusted = emptyStore();
+        KeyStore trusted = KeyStore.getInstance(KeyStore.getDefaultType());
+        trusted.load(null, null);
         int number = 0;
-        for (Certificate each : certificates(hub.ca())) {
+        for (Certificate each : Identity.certificates(hub.ca())) {
             trusted.setCertificateEntry("ca" + number++, each);
         }
         TrustManagerFactory trust = TrustManagerFactory.getInstance(TrustManagerFactory.getDefaultAlgorithm());
         trust.init(trusted);
         SSLContext context = SSLContext.getInstance("TLS");
-        context.init(hub.certificate() == null ? null : own(hub), trust.getTrustManagers(), null);
+        context.init(hub.certificate() == null ? null : Identity.of(hub.certificate(), hub.key()).getKeyManagers(),
+                trust.getTrustManagers(), null);
         return context;
-    }
-
-    private static KeyManager[] own(HubAddress hub) throws IOException, GeneralSecurityException {
-        KeyStore store = emptyStore();
-        store.setKeyEntry("federate", key(hub.key()), NO_PASSWORD,
-                certificates(hub.certificate()).toArray(Certificate[]::new));
-        KeyManagerFactory factory = KeyManagerFactory.getInstance(KeyManagerFactory.getDefaultAlgorithm());
-        factory.init(store, NO_PASSWORD);
-        return factory.getKeyManagers();
-    }
-
-    private static KeyStore emptyStore() throws IOException, GeneralSecurityException {
-        KeyStore store = KeyStore.getInstance(KeyStore.getDefaultType());
-        store.load(null, null);
-        return store;
-    }
-
-    private static Collection<? extends Certificate> certificates(Path file) throws IOException {
-        try (InputStream in = Files.newInputStream(file)) {
-            Collection<? extends Certificate> all = CertificateFactory.getInstance("X.509").generateCertificates(in);
-            if (all.isEmpty()) {
-                throw new IOException("'" + file + "' holds no certificate");
-            }
-            return all;
-        } catch (CertificateException e) {
-            throw new IOException("'" + file + "' does not hold certificates in PEM", e);
-        } catch (NoSuchFileException e) {
-            throw new IOException("'" + file + "' does not exist", e);
-        }
-    }
-
-    private static PrivateKey key(Path file) throws IOException, GeneralSecurityException {
-        String text;
-        try {
-            text = Files.readString(file);
-        } catch (NoSuchFileException e) {
-            throw new IOException("'" + file + "' does not exist", e);
-        }
-        Matcher pem = KEY.matcher(text);
-        if (!pem.find()) {
-            throw new IOException("'" + file + "' does not hold a private key in PEM (PKCS #8, without a password)");
-        }
-        PKCS8EncodedKeySpec encoded = new PKCS8EncodedKeySpec(Base64.getMimeDecoder().decode(pem.group(1)));
-        for (String algorithm : new String[] {"EC", "RSA", "EdDSA"}) {
-            try {
-                return KeyFactory.getInstance(algorithm).generatePrivate(encoded);
-            } catch (InvalidKeySpecException e) {
-                // it is a key of another algorithm
-            }
-        }
-        throw new IOException("'" + file + "' holds a private key of an unknown algorithm");
     }
 }
