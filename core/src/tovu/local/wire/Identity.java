@@ -28,8 +28,7 @@ import javax.net.ssl.KeyManagerFactory;
 /** What one side shows itself by under TLS, from files in PEM: a certificate, and the private key of that. */
 public final class Identity {
     private static final char[] NO_PASSWORD = {};
-    private static final Pattern KEY = Pattern.compile("-----BEGIN PRIVATE KEY-----(.*?)-----END PRIVATE KEY-----",
-            Pattern.DOTALL);
+    private static final String KEY = "(?s)-----BEGIN PRIVATE KEY-----(.*?)-----END PRIVATE KEY-----";
     private static final Map<String, String> SIGNATURES =
             Map.of("EC", "SHA256withECDSA", "RSA", "SHA256withRSA", "EdDSA", "EdDSA");
 
@@ -81,7 +80,7 @@ public final class Identity {
     }
 
     private static PrivateKey key(Path file) throws IOException, GeneralSecurityException {
-        Matcher pem = KEY.matcher(new String(read(file), StandardCharsets.ISO_8859_1));
+        Matcher pem = Pattern.compile(KEY).matcher(new String(read(file), StandardCharsets.ISO_8859_1));
         if (!pem.find()) {
             throw new IOException("'" + file + "' does not hold a private key in PEM (PKCS #8, without a password)");
         }
